@@ -2,7 +2,7 @@
 #include "Platform/Preferences/KorvaneSettings.h"
 #include "Tests/Preferences/PreferencesFixture.h"
 
-namespace korvane {
+namespace korvane::test {
 namespace {
 
 const QString domain = QStringLiteral("com.zorvex.korvane");
@@ -21,15 +21,15 @@ TEST_F(Settings, HaveTheServicesOwnHostsUntilOneBaseReplacesThem) {
     EXPECT_EQ(KorvaneSettings::flickrUploadHost(), QStringLiteral("http://[::1]:4000"));
     EXPECT_EQ(KorvaneSettings::vimeoRESTHost(), QStringLiteral("https://video.example/base"));
     EXPECT_EQ(KorvaneSettings::vimeoSignInHost(), QStringLiteral("https://video.example/base"));
-    qputenv("KORVANE_FLICKR_URL", "http://127.0.0.1:5000");
+    home.setEnvironment("KORVANE_FLICKR_URL", "http://127.0.0.1:5000");
     EXPECT_EQ(KorvaneSettings::flickrRESTHost(), QStringLiteral("http://127.0.0.1:5000"));
     EXPECT_EQ(KorvaneSettings::flickrSignInHost(), QStringLiteral("http://127.0.0.1:5000"));
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 TEST_F(Settings, TakeOnlySafeBaseAddresses) {
     for (const auto *taken : {"http://localhost", "HTTP://LocalHost:80", "http://127.9.9.9", "https://10.0.0.1"}) {
-        qputenv("KORVANE_VIMEO_URL", taken);
+        home.setEnvironment("KORVANE_VIMEO_URL", taken);
         ASSERT_TRUE(KorvaneSettings::vimeoURL()) << taken;
         EXPECT_EQ(KorvaneSettings::vimeoURL()->absoluteString(), QLatin1String(taken));
     }
@@ -37,15 +37,15 @@ TEST_F(Settings, TakeOnlySafeBaseAddresses) {
          {"http://photos.example", "http://10.0.0.1", "http://127.0.0.1.example", "http://localhost.example",
           "nonsense", "ftp://localhost", "file:///tmp", "https://", "/", "https://me:hidden@photos.example",
           "https://a.example/?q=1", "https://a.example#f", "https://a b.example", "http://localhost@photos.example"}) {
-        qputenv("KORVANE_VIMEO_URL", refused);
+        home.setEnvironment("KORVANE_VIMEO_URL", refused);
         EXPECT_FALSE(KorvaneSettings::vimeoURL()) << refused;
         EXPECT_EQ(KorvaneSettings::vimeoRESTHost(), QStringLiteral("http://vimeo.com"));
     }
-    EXPECT_FALSE(log.isEmpty());
-    EXPECT_FALSE(log.join(u' ').contains(QStringLiteral("hidden")));
-    const auto lines = log.size();
+    const QStringList said = log.lines();
+    EXPECT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.filter(QStringLiteral("hidden")), QStringList());
     EXPECT_FALSE(KorvaneSettings::vimeoURL());
-    EXPECT_EQ(log.size(), lines); // said once
+    EXPECT_EQ(log.lines(), said) << "said once";
 }
 
 TEST_F(Settings, KeepNumbersWithinTheirRange) {
@@ -69,4 +69,4 @@ TEST_F(Settings, KeepNumbersWithinTheirRange) {
 }
 
 } // namespace
-} // namespace korvane
+} // namespace korvane::test
